@@ -24,13 +24,16 @@ std::string LettersAndDigits(std::string_view name) {
 class LoadRepositoryTest : public WorkspaceFixture {
   protected:
     LoadOutcome Load(const std::string& source = "a.db") {
+        return LoadFrom(ReadSource("sqlite:" + folder_ / source, Open().Path()));
+    }
+
+    LoadOutcome LoadFrom(const workbench::Source& source) {
         const auto workspace = Open();
-        return LoadRepository(ReadSource("sqlite:" + folder_ / source, workspace.Path()),
-                              {.folder = workspace.Path(),
-                               .file = *workspace.File(),
-                               .templateDatabase = std::string(TESSEL_SHARE) + "/DBSchema.mdb",
-                               .nameRule = rule_,
-                               .now = now_});
+        return LoadRepository(source, {.folder = workspace.Path(),
+                                       .file = *workspace.File(),
+                                       .templateDatabase = std::string(TESSEL_SHARE) + "/DBSchema.mdb",
+                                       .nameRule = rule_,
+                                       .now = now_});
     }
 
     void Source(const std::string& sql, const std::string& source = "a.db") {
@@ -98,6 +101,41 @@ TEST_F(LoadRepositoryTest, MakesTablesAndObjects) {
                    "ForeignKeys K, ForeignKeyColumns P, Columns C, Columns R where P.KeyID = K.KeyID and "
                    "C.ColumnID = P.ColumnID and R.ColumnID = P.RefColumnID"),
               Lines{"2 1 FK_b_a C m y"});
+}
+
+TEST_F(LoadRepositoryTest, CommentsAreTakenAndFollowed) {
+    workbench::Source source{"server:x", {{{.name = "t", .comment = "table's"}}, {}}};
+    db::SourceTable& table = source.catalogue.tables[0];
+    table.columns = {{"a", "int", true, {}, "column's"}, {"b", "int"}};
+    table.indexes = {{.name = "i", .columns = {{"a"}}, .comment = "index's"}};
+    table.keys = {{.name = "k", .refTable = "t", .pairs = {{"a", "b"}}, .comment = "key's"}};
+    LoadFrom(source);
+    const auto comments = [&] {
+        return Rows(
+            "select Comments from Tables union all select Comments from Columns union all select Comment "
+            "from Indices union all select Comment from ForeignKeys");
+    };
+    EXPECT_EQ(comments(), (Lines{"table's", "column's", "", "index's", "key's"}));
+    EXPECT_TRUE(LoadFrom(source).changed.empty());
+    for (auto* comment :
+         {&table.comment, &table.columns[0].comment, &table.indexes[0].comment, &table.keys[0].comment}) {
+        comment->clear();
+        EXPECT_EQ(LoadFrom(source).changed, Lines{"t"});
+        EXPECT_TRUE(LoadFrom(source).changed.empty());
+    }
+    EXPECT_EQ(comments(), Lines(5));
+}
+
+TEST_F(LoadRepositoryTest, NamesThatDifferInCaseOnlyAreKeptApart) {
+    db::SourceTable upper{.name = "T", .columns = {{"A", "int"}, {"a", "int"}}};
+    upper.indexes = {{.name = "i", .columns = {{"a", true}, {"A"}}}};
+    db::SourceTable lower{.name = "t", .columns = {{"x", "int"}}};
+    lower.keys = {{.name = "k", .refTable = "t", .pairs = {{"X", "x"}}}};
+    EXPECT_EQ(LoadFrom({"server:x", {{upper, lower}, {}}}).added, (Lines{"T", "t1"}));
+    EXPECT_EQ(Rows("select C.ColumnName, P.Direction from IndexColumns P, Columns C where P.ColumnID = "
+                   "C.ColumnID order by P.Position"),
+              (Lines{"a1 D", "A A"}));
+    EXPECT_EQ(Rows("select TabID, RefTabId from ForeignKeys"), Lines{"2 2"});
 }
 
 TEST_F(LoadRepositoryTest, NamesAndTypesThatDoNotFitAreChangedAndTold) {
@@ -267,8 +305,16 @@ TEST_F(LoadRepositoryTest, ASourceHasOneNameWhereverTheCommandIsGiven) {
     EXPECT_EQ(name("sqlite:" + workspace + "/inside.db"), "sqlite:inside.db");
     EXPECT_EQ(name("sqlite:" + workspace + "/Options/../inside.db"), "sqlite:inside.db");
     EXPECT_EQ(name("sqlite:" + workspace + "/../a.db"), "sqlite:" + folder_ / "a.db");
-    for (const auto* source : {"", "sqlite", "sqlite:", "oracle:x", "a.db", ":x"})
-        EXPECT_EQ(KindThrown([&] { (void)ReadSource(source, workspace); }), ErrorKind::Argument) << source;
+    for (const auto* source : {"", "sqlite", "sqlite:", "oracle:x", "a.db", ":x", "oracle:password=secret",
+                               "postgre://me:secret@host/db", "postgresql:"}) {
+        try {
+            (void)ReadSource(source, workspace);
+            ADD_FAILURE() << source;
+        } catch (const Error& error) {
+            EXPECT_EQ(error.Kind(), ErrorKind::Argument) << source;
+            EXPECT_EQ(std::string(error.what()).find("secret"), std::string::npos) << error.what();
+        }
+    }
 }
 
 }  // namespace
