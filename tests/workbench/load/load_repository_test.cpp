@@ -116,10 +116,13 @@ TEST_F(LoadRepositoryTest, CommentsAreTakenAndFollowed) {
 
 TEST_F(LoadRepositoryTest, NamesThatDifferInCaseOnlyAreKeptApart) {
     db::SourceTable upper{.name = "T", .columns = {{"A", "int"}, {"a", "int"}}};
-    upper.indexes = {{.name = "i", .columns = {{"a", true}, {"A"}}}};
+    upper.indexes = {{.name = "i", .columns = {{"a", true}, {"A"}, {"a"}}}};
     db::SourceTable lower{.name = "t", .columns = {{"x", "int"}}};
     lower.keys = {{.name = "k", .refTable = "t", .pairs = {{"X", "x"}}}};
-    EXPECT_EQ(LoadFrom({"server:x", {{upper, lower}, {}}}).added, (Lines{"T", "t1"}));
+    const auto outcome = LoadFrom({"server:x", {{upper, lower, {.name = "u\x01"}}, {}}});
+    EXPECT_EQ(outcome.added, (Lines{"T", "t1"}));
+    EXPECT_EQ(Whats(outcome).at(0),
+              "u: it is left out, for its name holds a control character or is not UTF-8");
     EXPECT_EQ(Rows("select C.ColumnName, P.Direction from IndexColumns P, Columns C where P.ColumnID = "
                    "C.ColumnID order by P.Position"),
               (Lines{"a1 D", "A A"}));
@@ -235,6 +238,10 @@ TEST_F(LoadRepositoryTest, OtherSourcesAreNotTouched) {
     EXPECT_EQ(Rows("select * from Tables where TableName = 'c'"), rows);
     EXPECT_EQ(AttributeOf(hand, "Name") + AttributeOf(hand, "Modified"), "HAND-");
     EXPECT_EQ(Load("b.db").added, Lines{"a"}) << "the name is free now";
+    Source("create table AB1 (x int)");
+    Load();
+    Source("create table AB (x int); create table \"A.B\" (x int)", "b.db");
+    EXPECT_EQ(Load("b.db").added, (Lines{"AB", "AB2"}));
 }
 
 TEST_F(LoadRepositoryTest, ALoadThatWasCutOffIsMadeUpFor) {
@@ -285,6 +292,29 @@ TEST_F(LoadRepositoryTest, AFailureLeavesBothFilesAsTheyWere) {
     EXPECT_EQ(KindThrown([&] { Load(); }), ErrorKind::Host);
     EXPECT_EQ(FileText(), loaded);
     EXPECT_EQ(Rows("select * from Tables"), tables);
+
+    // Neither changes when the other cannot be replaced.
+    const auto makeFolder = [this](const std::string& path) {
+        rule_ = [path](std::string_view name) {
+            std::filesystem::remove(path);
+            std::filesystem::create_directory(path);
+            return std::string(name);
+        };
+    };
+    makeFolder(FilePath());
+    EXPECT_EQ(KindThrown([&] { Load(); }), ErrorKind::File);
+    EXPECT_EQ(Rows("select * from Tables"), tables);
+    std::filesystem::remove(FilePath());
+    Write(FilePath(), loaded);
+    std::filesystem::remove(database_);
+    makeFolder(database_);
+    EXPECT_EQ(KindThrown([&] { Load(); }), ErrorKind::File);
+    EXPECT_EQ(FileText(), loaded);
+
+    std::filesystem::remove(database_);
+    Write(database_ + "-journal", "\xd9\xd5\x05\xf9\x20\xa1\x63\xd7 of the database that was here");
+    EXPECT_EQ(KindThrown([&] { Load(); }), ErrorKind::File);
+    EXPECT_FALSE(std::filesystem::exists(database_));
 }
 
 TEST_F(LoadRepositoryTest, ASourceHasOneNameWhereverTheCommandIsGiven) {
@@ -295,6 +325,8 @@ TEST_F(LoadRepositoryTest, ASourceHasOneNameWhereverTheCommandIsGiven) {
     EXPECT_EQ(name("sqlite:" + workspace + "/inside.db"), "sqlite:inside.db");
     EXPECT_EQ(name("sqlite:" + workspace + "/Options/../inside.db"), "sqlite:inside.db");
     EXPECT_EQ(name("sqlite:" + workspace + "/../a.db"), "sqlite:" + folder_ / "a.db");
+    std::filesystem::create_symlink("loop", folder_ / "loop");
+    EXPECT_EQ(KindThrown([&] { (void)name("sqlite:" + folder_ / "loop/a.db"); }), ErrorKind::File);
     for (const auto* source : {"", "sqlite", "sqlite:", "oracle:x", "a.db", ":x", "oracle:password=secret",
                                "postgre://me:secret@host/db", "postgresql:"}) {
         try {
